@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "ApplicationBackend.h"
+#include "DesktopBell.h"
+
+class QApplication;
+
+namespace toolkit {
+
+class QtApplication final : public ApplicationBackend {
+public:
+    QtApplication(int& argc, char** argv);
+    ~QtApplication() override;
+
+    std::string ExecutablePath() const override;
+    void Run() override;
+    void Quit() override;
+    void ProcessEvents() override;
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void Beep(unsigned type) override;
+
+private:
+    std::unique_ptr<QApplication> application_;
+    DesktopBell bell_;
+};
+
+}  // namespace toolkit

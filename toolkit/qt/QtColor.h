@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPalette>
+
+#include "toolkit/TColor.h"
+
+namespace toolkit {
+
+QPalette::ColorRole PaletteRoleOf(TColor color);
+
+}  // namespace toolkit
