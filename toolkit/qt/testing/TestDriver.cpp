@@ -1,5 +1,9 @@
 #include "toolkit/testing/TestDriver.h"
 
+// Mouse input goes through the window system's entry point, as the platform's own does, so that
+// Qt itself finds the widget under the pointer, grabs the mouse and detects double clicks.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "MessageDialog.h"
@@ -110,6 +115,12 @@ ShownMessage Inspect(MessageDialog& dialog) {
 
 }  // namespace
 
+Bounds NativeBounds(TWinControl& control) {
+    QWidget* widget = WidgetOf(control.Backend());
+    const QRect geometry = widget->geometry();
+    return {geometry.left(), geometry.top(), geometry.width(), geometry.height()};
+}
+
 void Click(TWinControl& control, MouseButton button) {
     QWidget* target = MouseTarget(control);
     QTest::mouseClick(target, QtButton(button), {}, target->rect().center());
@@ -203,6 +214,11 @@ std::vector<std::string> TriggerContextMenu(TWinControl& control) {
         action->trigger();
     }
     return triggered;
+}
+
+void RequestClose(TWinControl& window) {
+    // The window system's close request reaches the widget through its window.
+    WidgetOf(window.Backend())->windowHandle()->close();
 }
 
 void ProcessEvents() {

@@ -32,6 +32,13 @@ struct ShownMessage {
     int otherVisibleWindows = 0;
 };
 
+// A control's place and size as the platform has it: a child's within its parent, a window's
+// client area on the screen.
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+Bounds NativeBounds(TWinControl& control);
+
 void Click(TWinControl& control, MouseButton button = MouseButton::Left);
 void DoubleClick(TWinControl& control);
 // Presses the left button on one control and releases it over another.
@@ -48,6 +55,9 @@ void DropText(TWinControl& control, const std::string& text);
 // Opens the control's context menu and triggers each of its enabled entries in turn; returns
 // their names.
 std::vector<std::string> TriggerContextMenu(TWinControl& control);
+
+// Asks a window to close, as its close control in the title bar does.
+void RequestClose(TWinControl& window);
 
 void ProcessEvents();
 
