@@ -1,10 +1,19 @@
 #include "DesktopBell.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 #include <QApplication>
 
 namespace toolkit {
+
+namespace {
+
+// ALSA reports on standard error each time it finds no sound card. The bell then falls back to
+// the display's bell, so there is nothing the user needs to read.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 DesktopBell::~DesktopBell() {
     if (context_ != nullptr) ca_context_destroy(context_);
@@ -17,6 +26,7 @@ void DesktopBell::Ring() {
 bool DesktopBell::PlayThemeSound() {
     if (soundUnavailable_) return false;
     if (context_ == nullptr) {
+        snd_lib_error_set_handler(IgnoreAlsaError);
         if (ca_context_create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             soundUnavailable_ = true;

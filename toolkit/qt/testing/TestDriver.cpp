@@ -96,6 +96,7 @@ ShownMessage Inspect(MessageDialog& dialog) {
     shown.modal = dialog.isModal();
     for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
         shown.buttons.push_back(FromQString(button->text().remove(QLatin1Char('&'))));
+        if (!button->icon().isNull()) shown.hasIcon = true;
     }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) shown.hasIcon = true;
