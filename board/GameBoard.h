@@ -11,13 +11,13 @@ class TObject;
 // 15 and one, the free square, is blank. A click on a tile next to the free square moves the
 // tile's number into it; any other click beeps. The window that shows the board makes the tiles.
 class GameBoard {
-public:
+  public:
     virtual ~GameBoard() = default;
 
     const MemoGrid& Tiles() const { return Memos; }
     toolkit::TObject* FreeSquareTile() const { return FreeSquare; }
 
-protected:
+  protected:
     // Makes the tiles in reading order, labelled 1 to 16, then blanks the bottom-right one.
     void SetUpBoard();
     void ClickTile(toolkit::TObject* Sender);
@@ -28,6 +28,6 @@ protected:
     MemoGrid Memos;
     toolkit::TObject* FreeSquare = nullptr;
 
-private:
+  private:
     void FindFreeSquare();
 };

@@ -11,4 +11,6 @@ std::size_t MemoGrid::Slot(int column, int row) {
 
 toolkit::TMemo*& MemoGrid::operator()(int column, int row) { return memos_[Slot(column, row)]; }
 
-toolkit::TMemo* MemoGrid::operator()(int column, int row) const { return memos_[Slot(column, row)]; }
+toolkit::TMemo* MemoGrid::operator()(int column, int row) const {
+    return memos_[Slot(column, row)];
+}

@@ -1,10 +1,9 @@
-#include "TForm1.h"
-
 #include <gtest/gtest.h>
 
 #include "BeepCounter.h"
 #include "GameWindow.h"
 #include "StartupMessage.h"
+#include "TForm1.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/testing/TestDriver.h"
 
@@ -95,7 +94,8 @@ TEST(TForm1, EscapeOrTheCloseControlEndsTheProgram) {
          [](GameWindow& w) { driver::PressKey(w.Tile(0), driver::Key::Escape); }},
         {"Escape on the free square",
          [](GameWindow& w) { driver::PressKey(w.Tile(15), driver::Key::Escape); }},
-        {"Escape on the window", [](GameWindow& w) { driver::PressKey(w.Form(), driver::Key::Escape); }},
+        {"Escape on the window",
+         [](GameWindow& w) { driver::PressKey(w.Form(), driver::Key::Escape); }},
         {"the close control", [](GameWindow& w) { driver::RequestClose(w.Form()); }},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-#include "BoardGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "BoardGeometry.h"
 
 TEST(AreEdgeNeighbours, NamedPairs) {
     struct Case {
@@ -11,14 +11,22 @@ TEST(AreEdgeNeighbours, NamedPairs) {
         bool neighbours;
     };
     const Case cases[] = {
-        {"left of", 14, 15, true},    {"right of", 15, 14, true},
-        {"above", 11, 15, true},      {"below", 15, 11, true},
-        {"row wrap 3/4", 3, 4, false}, {"row wrap 4/3", 4, 3, false},
-        {"row wrap 7/8", 7, 8, false}, {"row wrap 8/7", 8, 7, false},
-        {"row wrap 11/12", 11, 12, false}, {"row wrap 12/11", 12, 11, false},
-        {"diagonal 3", 5, 2, false},   {"diagonal 5", 5, 0, false},
-        {"itself", 5, 5, false},       {"two apart", 5, 7, false},
-        {"before the first", 0, -1, false}, {"after the last", 15, 16, false},
+        {"left of", 14, 15, true},
+        {"right of", 15, 14, true},
+        {"above", 11, 15, true},
+        {"below", 15, 11, true},
+        {"row wrap 3/4", 3, 4, false},
+        {"row wrap 4/3", 4, 3, false},
+        {"row wrap 7/8", 7, 8, false},
+        {"row wrap 8/7", 8, 7, false},
+        {"row wrap 11/12", 11, 12, false},
+        {"row wrap 12/11", 12, 11, false},
+        {"diagonal 3", 5, 2, false},
+        {"diagonal 5", 5, 0, false},
+        {"itself", 5, 5, false},
+        {"two apart", 5, 7, false},
+        {"before the first", 0, -1, false},
+        {"after the last", 15, 16, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,11 +1,10 @@
-#include "GameBoard.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "BeepCounter.h"
 #include "BoardGeometry.h"
+#include "GameBoard.h"
 #include "GameWindow.h"
 #include "toolkit/testing/TestDriver.h"
 
@@ -32,7 +31,7 @@ struct ReferenceBoard {
 };
 
 class GameBoardTest : public testing::Test {
-protected:
+  protected:
     void Play(const std::vector<int>& clicks) {
         for (int index : clicks) ASSERT_TRUE(reference_.Click(index)) << "setting up, " << index;
         window_.ClickTiles(clicks);
@@ -52,7 +51,8 @@ TEST_F(GameBoardTest, StartsInOrderWithTheFreeSquareAtTheBottomRight) {
     EXPECT_EQ(PositionIndexOf(*window_.Form().Tiles()(4, 4)), 15);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            EXPECT_EQ(PositionIndexOf(*window_.Form().Tiles()(column, row)), (row - 1) * 4 + column - 1);
+            EXPECT_EQ(PositionIndexOf(*window_.Form().Tiles()(column, row)),
+                      (row - 1) * 4 + column - 1);
         }
     }
     EXPECT_EQ(beeps_.Count(), 0);

@@ -6,7 +6,7 @@
 
 // Counts the beeps sounded while it exists, instead of sounding them.
 class BeepCounter {
-public:
+  public:
     BeepCounter() {
         previous_ = toolkit::SetBeepSink([this](unsigned type) { types_.push_back(type); });
     }
@@ -18,7 +18,7 @@ public:
     const std::vector<unsigned>& Types() const { return types_; }
     void Reset() { types_.clear(); }
 
-private:
+  private:
     toolkit::BeepSink previous_;
     std::vector<unsigned> types_;
 };

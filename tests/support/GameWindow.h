@@ -10,7 +10,7 @@
 // The game window as the program makes it, with its start-up message answered, shown on the
 // screen. Tiles are addressed by position index, 0 to 15 in reading order.
 class GameWindow {
-public:
+  public:
     GameWindow();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -26,6 +26,6 @@ public:
 
     void ClickTiles(const std::vector<int>& indices);
 
-private:
+  private:
     TForm1* form_ = nullptr;
 };

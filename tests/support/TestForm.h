@@ -8,7 +8,7 @@
 // A form of the layer's own, built from a description the test gives, that records what its
 // published methods are called with.
 class TestForm : public toolkit::TForm {
-public:
+  public:
     static constexpr const char* Plain = "object TestForm1: TTestForm\nend\n";
 
     explicit TestForm(toolkit::TComponent* Owner, const std::string& description = Plain)
@@ -20,7 +20,7 @@ public:
     std::vector<toolkit::TObject*> created;
     std::vector<char32_t> keys;
 
-protected:
+  protected:
     const char* ClassName() const override { return "TTestForm"; }
     toolkit::PublishedMethods Published() override {
         return {Publish("FormCreate", &TestForm::FormCreate),

@@ -1,8 +1,7 @@
-#include "toolkit/FormDescriptionReader.h"
-
 #include <gtest/gtest.h>
 
 #include "toolkit/FormDescriptionError.h"
+#include "toolkit/FormDescriptionReader.h"
 
 using toolkit::FormDescription;
 using toolkit::FormDescriptionError;
@@ -55,8 +54,12 @@ TEST(FormDescriptionReader, ReadsEveryKindOfValue) {
         {"doubled quote", "Caption = 'it''s'", Kind::String, 0, "it's", {}},
         {"character codes", "Caption = 'a'#13'b'#10", Kind::String, 0, "a\rb\n", {}},
         {"code alone", "Caption = #1046", Kind::String, 0, "\xD0\x96", {}},
-        {"UTF-8 text", "Caption = '\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0'", Kind::String, 0,
-         "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0", {}},
+        {"UTF-8 text",
+         "Caption = '\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0'",
+         Kind::String,
+         0,
+         "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0",
+         {}},
         {"empty set", "Font.Style = []", Kind::Set, 0, "", {}},
         {"set", "Font.Style = [fsBold, fsItalic]", Kind::Set, 0, "", {"fsBold", "fsItalic"}},
     };
@@ -105,7 +108,8 @@ TEST(FormDescriptionReader, RefusesMalformedTextNamingTheLineAndTheProblem) {
         {"no end", "object A: TA\n  Left = 1\n", 3, "missing 'end' of object A"},
         {"text after end", "object A: TA\nend\nLeft = 1\n", 3,
          "unexpected text after the final 'end'"},
-        {"no equals sign", "object A: TA\n  Left 1\nend\n", 2, "expected '=' after the property name"},
+        {"no equals sign", "object A: TA\n  Left 1\nend\n", 2,
+         "expected '=' after the property name"},
         {"no value", "object A: TA\n  Left =\nend\n", 2, "expected a value"},
         {"two values", "object A: TA\n  Left = 1 2\nend\n", 2, "unexpected text '2'"},
         {"unterminated string", "object A: TA\n  Caption = 'Game\nend\n", 2, "unterminated string"},
@@ -116,11 +120,14 @@ TEST(FormDescriptionReader, RefusesMalformedTextNamingTheLineAndTheProblem) {
         {"lone sign", "object A: TA\n  Left = -\nend\n", 2, "expected digits"},
         {"hash without digits", "object A: TA\n  Caption = #\nend\n", 2,
          "expected a character code after '#'"},
-        {"character code zero", "object A: TA\n  Caption = #0\nend\n", 2, "character code out of range"},
-        {"surrogate code", "object A: TA\n  Caption = #55296\nend\n", 2, "character code out of range"},
+        {"character code zero", "object A: TA\n  Caption = #0\nend\n", 2,
+         "character code out of range"},
+        {"surrogate code", "object A: TA\n  Caption = #55296\nend\n", 2,
+         "character code out of range"},
         {"code beyond Unicode", "object A: TA\n  Caption = #1114112\nend\n", 2,
          "character code out of range"},
-        {"invalid UTF-8", "object A: TA\n  Caption = '\xC3('\nend\n", 2, "string is not valid UTF-8"},
+        {"invalid UTF-8", "object A: TA\n  Caption = '\xC3('\nend\n", 2,
+         "string is not valid UTF-8"},
         {"overlong UTF-8", "object A: TA\n  Caption = '\xC0\xAF'\nend\n", 2,
          "string is not valid UTF-8"},
         {"unclosed set", "object A: TA\n  Font.Style = [fsBold\nend\n", 2,

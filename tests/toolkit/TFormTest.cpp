@@ -1,5 +1,3 @@
-#include "toolkit/TForm.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "TestForm.h"
 #include "toolkit/FormDescriptionError.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/testing/TestDriver.h"
 
@@ -153,8 +152,8 @@ TEST(TApplication, RefusesAFormWhoseDescriptionItCannotUseAndFailsToRun) {
     application.CreateForm(form);
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(form, nullptr);
-    EXPECT_EQ(error, application.Title() +
-                         ": form description, line 2: unknown property 'Visible'\n");
+    EXPECT_EQ(error,
+              application.Title() + ": form description, line 2: unknown property 'Visible'\n");
     EXPECT_EQ(driver::VisibleWindowCount(), 0);
     EXPECT_EQ(application.Run(), 1);
 }

@@ -1,11 +1,10 @@
-#include "toolkit/TMemo.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "TestForm.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TMemo.h"
 #include "toolkit/testing/TestDriver.h"
 
 namespace driver = toolkit::testing;
@@ -14,7 +13,7 @@ using toolkit::TMemo;
 namespace {
 
 class TMemoTest : public testing::Test {
-protected:
+  protected:
     TMemoTest() : form_(std::make_unique<TestForm>(nullptr)) {
         form_->Load();
         form_->SetBounds(100, 100, 200, 100);
@@ -49,12 +48,9 @@ TEST_F(TMemoTest, SettingTabOrderMovesTheMemoClampedToTheList) {
         std::vector<int> order;  // the memos by creation rank, in tab order afterwards
     };
     const Case cases[] = {
-        {"to the front", 0, {3, 0, 1, 2}},
-        {"into the middle", 2, {0, 1, 3, 2}},
-        {"to its own place", 3, {0, 1, 2, 3}},
-        {"past the end", 4, {0, 1, 2, 3}},
-        {"far past the end", 1000, {0, 1, 2, 3}},
-        {"below the start", -1, {3, 0, 1, 2}},
+        {"to the front", 0, {3, 0, 1, 2}},        {"into the middle", 2, {0, 1, 3, 2}},
+        {"to its own place", 3, {0, 1, 2, 3}},    {"past the end", 4, {0, 1, 2, 3}},
+        {"far past the end", 1000, {0, 1, 2, 3}}, {"below the start", -1, {3, 0, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,7 +119,8 @@ TEST_F(TMemoTest, ClicksAreLeftButtonPressesReleasedOnTheMemo) {
     const Case cases[] = {
         {"left click", [](TMemo& m, TMemo&) { driver::Click(m); }, 1, 0},
         {"double click", [](TMemo& m, TMemo&) { driver::DoubleClick(m); }, 2, 0},
-        {"right click", [](TMemo& m, TMemo&) { driver::Click(m, driver::MouseButton::Right); }, 0, 0},
+        {"right click", [](TMemo& m, TMemo&) { driver::Click(m, driver::MouseButton::Right); }, 0,
+         0},
         {"middle click", [](TMemo& m, TMemo&) { driver::Click(m, driver::MouseButton::Middle); }, 0,
          0},
         {"released elsewhere", [](TMemo& m, TMemo& o) { driver::PressAndReleaseOver(m, o); }, 0, 0},
@@ -159,7 +156,8 @@ TEST_F(TMemoTest, KeyPressSeesEachTypedCharacterBeforeTheMemoActsOnIt) {
         {"kept", [](char32_t&) {}, "ab", U"ab", "ab"},
         {"discarded", [](char32_t& k) { k = 0; }, "ab", U"ab", ""},
         {"changed", [](char32_t& k) { k = k == U'a' ? U'z' : k; }, "ab", U"ab", "zb"},
-        {"non-ASCII", [](char32_t&) {}, "\xD0\xB6\xE2\x82\xAC", U"\u0436\u20AC", "\xD0\xB6\xE2\x82\xAC"},
+        {"non-ASCII", [](char32_t&) {}, "\xD0\xB6\xE2\x82\xAC", U"\u0436\u20AC",
+         "\xD0\xB6\xE2\x82\xAC"},
     };
     TMemo& memo = AddMemo();
     ShowForm();

@@ -6,7 +6,7 @@
 namespace toolkit {
 
 class ApplicationBackend {
-public:
+  public:
     static std::unique_ptr<ApplicationBackend> Create(int& argc, char** argv);
 
     virtual ~ApplicationBackend() = default;

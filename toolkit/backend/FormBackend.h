@@ -10,7 +10,7 @@
 namespace toolkit {
 
 class FormBackend : public WidgetBackend {
-public:
+  public:
     struct Events {
         std::function<void(char32_t& key)> keyPress;
         std::function<void()> closed;

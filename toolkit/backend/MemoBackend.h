@@ -9,7 +9,7 @@
 namespace toolkit {
 
 class MemoBackend : public WidgetBackend {
-public:
+  public:
     struct Events {
         std::function<void()> click;
         std::function<void(char32_t& key)> keyPress;

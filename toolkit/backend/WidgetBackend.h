@@ -9,7 +9,7 @@ namespace toolkit {
 // The platform's side of a windowed control. Each backend implements it; the layer's
 // portable code sees only this interface.
 class WidgetBackend {
-public:
+  public:
     virtual ~WidgetBackend() = default;
 
     virtual void SetParent(WidgetBackend* parent) = 0;

@@ -7,7 +7,7 @@ namespace toolkit {
 // The desktop's bell sound from its sound theme, or the display's bell where no sound can be
 // played. Qt's own beep rings only the X display's bell and is silent on Wayland.
 class DesktopBell {
-public:
+  public:
     DesktopBell() = default;
     DesktopBell(const DesktopBell&) = delete;
     DesktopBell& operator=(const DesktopBell&) = delete;
@@ -15,7 +15,7 @@ public:
 
     void Ring();
 
-private:
+  private:
     bool PlayThemeSound();
 
     ca_context* context_ = nullptr;

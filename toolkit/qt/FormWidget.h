@@ -8,14 +8,14 @@ namespace toolkit {
 
 // The form's top-level window.
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(const FormBackend::Events& events);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     const FormBackend::Events& events_;
 };
 

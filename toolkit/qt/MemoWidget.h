@@ -8,16 +8,16 @@ namespace toolkit {
 
 // The memo's widget: a plain text edit that reports clicks and typed characters.
 class MemoWidget : public QPlainTextEdit {
-public:
+  public:
     explicit MemoWidget(const MemoBackend::Events& events);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     const MemoBackend::Events& events_;
     bool leftPressed_ = false;
 };

@@ -9,12 +9,12 @@ namespace toolkit {
 // A modal message with one OK button and no icon, centred on the screen and wrapped to at most
 // half its width.
 class MessageDialog : public QDialog {
-public:
+  public:
     MessageDialog(const QString& text, const QString& caption);
 
     QString Text() const;
 
-private:
+  private:
     QLabel* label_;
 };
 

@@ -10,7 +10,7 @@ class QApplication;
 namespace toolkit {
 
 class QtApplication final : public ApplicationBackend {
-public:
+  public:
     QtApplication(int& argc, char** argv);
     ~QtApplication() override;
 
@@ -21,7 +21,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void Beep(unsigned type) override;
 
-private:
+  private:
     std::unique_ptr<QApplication> application_;
     DesktopBell bell_;
 };

@@ -9,7 +9,7 @@
 namespace toolkit {
 
 class QtForm final : public FormBackend, public QtWidgetHolder {
-public:
+  public:
     explicit QtForm(Events events);
     ~QtForm() override;
 
@@ -29,7 +29,7 @@ public:
     void Close() override;
     bool Visible() const override;
 
-private:
+  private:
     Events events_;
     QPointer<FormWidget> widget_;
     bool fixedSize_ = false;

@@ -9,7 +9,7 @@
 namespace toolkit {
 
 class QtMemo final : public MemoBackend, public QtWidgetHolder {
-public:
+  public:
     explicit QtMemo(Events events);
     ~QtMemo() override;
 
@@ -27,7 +27,7 @@ public:
     void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
 
-private:
+  private:
     Events events_;
     // Qt deletes a widget together with its parent; the pointer then turns null.
     QPointer<MemoWidget> widget_;

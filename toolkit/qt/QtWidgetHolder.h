@@ -8,7 +8,7 @@ class WidgetBackend;
 
 // What every Qt backend of a control also is: the holder of its widget.
 class QtWidgetHolder {
-public:
+  public:
     virtual ~QtWidgetHolder() = default;
     virtual QWidget* Widget() const = 0;
 };

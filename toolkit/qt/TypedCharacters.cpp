@@ -18,8 +18,9 @@ TypedCharacters::TypedCharacters(QKeyEvent& event, const std::function<void(char
     if (kept.empty()) {
         discarded_ = true;
     } else if (kept != typed) {
-        changed_ = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(), FromCharacters(kept),
-                                 event.isAutoRepeat(), static_cast<quint16>(event.count()));
+        changed_ = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
+                                               FromCharacters(kept), event.isAutoRepeat(),
+                                               static_cast<quint16>(event.count()));
     }
 }
 

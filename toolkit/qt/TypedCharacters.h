@@ -11,13 +11,13 @@ namespace toolkit {
 // Returns the event to pass on to the widget: the same one, one with the changed text, or none
 // when every character was discarded.
 class TypedCharacters {
-public:
+  public:
     TypedCharacters(QKeyEvent& event, const std::function<void(char32_t&)>& handler);
     ~TypedCharacters();
 
     QKeyEvent* Remaining();
 
-private:
+  private:
     QKeyEvent& event_;
     std::unique_ptr<QKeyEvent> changed_;
     bool discarded_ = false;

@@ -12,7 +12,9 @@ namespace {
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
-bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
+bool IsIdentifierPart(char c) {
+    return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c));
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -72,7 +74,7 @@ bool IsValidUtf8(std::string_view text) {
 
 // Reads one line of a description from left to right.
 class LineScanner {
-public:
+  public:
     LineScanner(std::string_view text, int line) : text_(text), line_(line) {}
 
     [[noreturn]] void Fail(const std::string& problem) const {
@@ -140,21 +142,24 @@ public:
         Fail("expected a value");
     }
 
-private:
+  private:
     FormPropertyValue IntegerValue() {
         const bool negative = text_[position_] == '-';
         if (text_[position_] == '-' || text_[position_] == '+') ++position_;
-        if (position_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        if (position_ >= text_.size() ||
+            !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             Fail("expected digits");
         }
         long long magnitude = 0;
         const long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        while (position_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             magnitude = magnitude * 10 + (text_[position_] - '0');
             if (magnitude > limit) Fail("number out of range");
             ++position_;
         }
-        if (position_ < text_.size() && IsIdentifierPart(text_[position_])) Fail("malformed number");
+        if (position_ < text_.size() && IsIdentifierPart(text_[position_]))
+            Fail("malformed number");
         FormPropertyValue value;
         value.integer = negative ? -magnitude : magnitude;
         if (value.integer > std::numeric_limits<int>::max()) Fail("number out of range");
@@ -195,11 +200,13 @@ private:
 
     void CharacterCode(std::string& out) {
         ++position_;
-        if (position_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        if (position_ >= text_.size() ||
+            !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             Fail("expected a character code after '#'");
         }
         char32_t code = 0;
-        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        while (position_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             code = code * 10 + static_cast<char32_t>(text_[position_] - '0');
             if (code > 0x10FFFF) Fail("character code out of range");
             ++position_;
@@ -293,8 +300,7 @@ FormDescription FormDescriptionReader::Read(std::string_view text) {
             scanner.Identifier("'end'");
             scanner.ExpectEnd();
             closed = true;
-        } else if (IsKeyword(line.text, "object") ||
-                   IsKeyword(line.text, "inherited") ||
+        } else if (IsKeyword(line.text, "object") || IsKeyword(line.text, "inherited") ||
                    IsKeyword(line.text, "inline")) {
             scanner.Fail("child components are not supported");
         } else {
@@ -311,7 +317,8 @@ FormDescription FormDescriptionReader::Read(std::string_view text) {
         }
     }
     if (!opened) throw FormDescriptionError(lastLine, "expected 'object'");
-    if (!closed) throw FormDescriptionError(lastLine, "missing 'end' of object " + description.objectName);
+    if (!closed)
+        throw FormDescriptionError(lastLine, "missing 'end' of object " + description.objectName);
     return description;
 }
 

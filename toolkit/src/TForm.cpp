@@ -80,8 +80,9 @@ std::set<TFontStyle> FontStyleOf(const Property& property) {
 template <class Handler>
 Handler MethodOf(const Property& property, const PublishedMethods& methods) {
     const std::string& name = IdentifierOf(property);
-    const auto found = std::find_if(methods.begin(), methods.end(),
-                                    [&](const PublishedMethod& method) { return method.name == name; });
+    const auto found =
+        std::find_if(methods.begin(), methods.end(),
+                     [&](const PublishedMethod& method) { return method.name == name; });
     if (found == methods.end()) Refuse(property, "unknown method '" + name + "'");
     if (const auto* handler = std::get_if<Handler>(&found->handler)) return *handler;
     Refuse(property, "method '" + name + "' does not fit this event");
@@ -91,7 +92,8 @@ Handler MethodOf(const Property& property, const PublishedMethods& methods) {
 
 TForm::TForm(TComponent* Owner, std::string_view description)
     : TWinControl(Owner),
-      backend_(FormBackend::Create({[this](char32_t& key) { KeyPress(key); }, [this] { Closed(); }})),
+      backend_(
+          FormBackend::Create({[this](char32_t& key) { KeyPress(key); }, [this] { Closed(); }})),
       description_(description) {
     Backend().SetFont(Font());
 }
@@ -113,8 +115,8 @@ void TForm::Load() {
 
 void TForm::Apply(const FormDescription& description) {
     if (description.className != ClassName()) {
-        throw FormDescriptionError(1, "the object is of class " + description.className +
-                                          ", expected " + ClassName());
+        throw FormDescriptionError(
+            1, "the object is of class " + description.className + ", expected " + ClassName());
     }
     SetName(description.objectName);
     const PublishedMethods methods = Published();
@@ -169,11 +171,12 @@ void TForm::ApplyProperty(const Property& property, const PublishedMethods& meth
          [](TForm& f, const Property& p, auto& m) { f.OnCreate = MethodOf<TNotifyEvent>(p, m); }},
         {"OnClose",
          [](TForm& f, const Property& p, auto& m) { f.OnClose = MethodOf<TNotifyEvent>(p, m); }},
-        {"OnKeyPress",
-         [](TForm& f, const Property& p, auto& m) { f.OnKeyPress = MethodOf<TKeyPressEvent>(p, m); }},
+        {"OnKeyPress", [](TForm& f, const Property& p,
+                          auto& m) { f.OnKeyPress = MethodOf<TKeyPressEvent>(p, m); }},
         {"PixelsPerInch",
          [](TForm& f, const Property& p, auto&) { f.pixelsPerInch_ = PositiveIntegerOf(p); }},
-        {"TextHeight", [](TForm& f, const Property& p, auto&) { f.textHeight_ = PositiveIntegerOf(p); }},
+        {"TextHeight",
+         [](TForm& f, const Property& p, auto&) { f.textHeight_ = PositiveIntegerOf(p); }},
     };
     const auto found = setters.find(property.name);
     if (found == setters.end()) {

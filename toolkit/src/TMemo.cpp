@@ -5,19 +5,20 @@
 namespace toolkit {
 
 class TMemo::MemoLines : public TStrings {
-public:
+  public:
     explicit MemoLines(MemoBackend& backend) : backend_(backend) {}
 
     std::string Text() const override { return backend_.Text(); }
     void SetText(const std::string& text) override { backend_.SetText(text); }
 
-private:
+  private:
     MemoBackend& backend_;
 };
 
 TMemo::TMemo(TComponent* Owner)
     : TWinControl(Owner),
-      backend_(MemoBackend::Create({[this] { Click(); }, [this](char32_t& key) { KeyPress(key); }})),
+      backend_(
+          MemoBackend::Create({[this] { Click(); }, [this](char32_t& key) { KeyPress(key); }})),
       lines_(std::make_unique<MemoLines>(*backend_)) {}
 
 TMemo::~TMemo() { DestroyComponents(); }

@@ -16,7 +16,7 @@ namespace toolkit {
 // Strings are quoted with ' (a doubled '' stands for one) and may be joined with character
 // codes such as #13; the text is UTF-8. Throws FormDescriptionError for anything else.
 class FormDescriptionReader {
-public:
+  public:
     static FormDescription Read(std::string_view text);
 };
 

@@ -11,7 +11,7 @@ struct FormPropertyValue {
 
     Kind kind = Kind::Integer;
     long long integer = 0;
-    std::string text;                    // the identifier, or the string in UTF-8
+    std::string text;                   // the identifier, or the string in UTF-8
     std::vector<std::string> elements;  // the identifiers of a set
 };
 

@@ -14,7 +14,7 @@ class TForm;
 // The application object: it owns the forms, the first of which is the main window, and runs
 // the message loop until the main window closes.
 class TApplication : public TComponent {
-public:
+  public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -48,7 +48,7 @@ public:
 
     ApplicationBackend& Backend() const { return *backend_; }
 
-private:
+  private:
     bool Adopt(TForm& form);
     void FormDestroyed(TForm& form);
     friend class TForm;

@@ -9,7 +9,7 @@ namespace toolkit {
 
 // A component belongs to its owner, which frees it when the owner itself is freed.
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* Owner);
     ~TComponent() override;
 
@@ -20,12 +20,12 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
 
-protected:
+  protected:
     // Frees the owned components, the newest first. A derived class whose parts the owned
     // components still use calls this at the start of its destructor.
     void DestroyComponents();
 
-private:
+  private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
 

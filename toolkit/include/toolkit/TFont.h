@@ -12,7 +12,7 @@ enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 // A font in the form's coordinates, which are 96 pixels to the inch. Height is the character
 // height in pixels, negative as in the form description; Size is the same in points.
 class TFont {
-public:
+  public:
     static constexpr int PixelsPerInch = 96;
 
     const std::string& Name() const { return name_; }
@@ -32,7 +32,7 @@ public:
 
     bool operator==(const TFont& other) const;
 
-private:
+  private:
     std::string name_ = "MS Sans Serif";
     int height_ = -11;
     TColor color_ = TColor::clWindowText;

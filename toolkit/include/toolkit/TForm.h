@@ -16,7 +16,7 @@ class FormBackend;
 
 // A top-level window built from its form description.
 class TForm : public TWinControl {
-public:
+  public:
     // The description is read by Load(), once the derived form is fully constructed.
     TForm(TComponent* Owner, std::string_view description);
     ~TForm() override;
@@ -52,7 +52,7 @@ public:
 
     WidgetBackend& Backend() const override;
 
-protected:
+  protected:
     // The class name the description must give for this form.
     virtual const char* ClassName() const { return "TForm"; }
 
@@ -70,7 +70,7 @@ protected:
 
     void ControlsChanged() override;
 
-private:
+  private:
     void Apply(const FormDescription& description);
     void ApplyProperty(const FormDescription::Property& property, const PublishedMethods& methods);
     void ApplyAutoSize();

@@ -12,7 +12,7 @@ class MemoBackend;
 
 // A multi-line edit control.
 class TMemo : public TWinControl {
-public:
+  public:
     explicit TMemo(TComponent* Owner);
     ~TMemo() override;
 
@@ -30,7 +30,7 @@ public:
 
     WidgetBackend& Backend() const override;
 
-private:
+  private:
     class MemoLines;
 
     void Click();

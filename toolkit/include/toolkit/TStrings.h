@@ -8,7 +8,7 @@ namespace toolkit {
 // The lines of a control's text. A text of n line breaks that does not end in one has n + 1
 // lines; an empty text has none.
 class TStrings {
-public:
+  public:
     virtual ~TStrings() = default;
 
     int Count() const;

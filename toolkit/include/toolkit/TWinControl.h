@@ -14,7 +14,7 @@ class WidgetBackend;
 // calls DestroyComponents() first thing in its destructor, so that owned controls go while the
 // backend they are placed in still exists.
 class TWinControl : public TComponent {
-public:
+  public:
     explicit TWinControl(TComponent* Owner);
     ~TWinControl() override;
 
@@ -49,13 +49,13 @@ public:
     // The platform's side of the control, for the layer's backends and test drivers.
     virtual WidgetBackend& Backend() const = 0;
 
-protected:
+  protected:
     // Called when the control's bounds have changed.
     virtual void BoundsChanged() {}
     // Called on a parent when its list of controls has changed.
     virtual void ControlsChanged() {}
 
-private:
+  private:
     void ApplyBounds();
     void ApplyTabList();
     void Detach();
