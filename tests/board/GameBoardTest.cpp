@@ -6,6 +6,7 @@
 #include "BoardGeometry.h"
 #include "GameBoard.h"
 #include "GameWindow.h"
+#include "ReferenceBoard.h"
 #include "toolkit/testing/TestDriver.h"
 
 namespace driver = toolkit::testing;
@@ -13,22 +14,7 @@ using Labels = std::array<std::string, 16>;
 
 namespace {
 
-const Labels InOrder = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8",
-                        " 9", "10", "11", "12", "13", "14", "15", ""};
-
-// The board as the rule says it should be, kept apart from the program's code.
-struct ReferenceBoard {
-    Labels labels = InOrder;
-    int free = 15;
-
-    bool Click(int index) {
-        const int dr = std::abs(index / 4 - free / 4), dc = std::abs(index % 4 - free % 4);
-        if (dr + dc != 1) return false;
-        std::swap(labels[index], labels[free]);
-        free = index;
-        return true;
-    }
-};
+const Labels InOrder = ReferenceBoard::InOrder();
 
 class GameBoardTest : public testing::Test {
   protected:

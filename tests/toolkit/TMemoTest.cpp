@@ -119,6 +119,8 @@ TEST_F(TMemoTest, ClicksAreLeftButtonPressesReleasedOnTheMemo) {
     const Case cases[] = {
         {"left click", [](TMemo& m, TMemo&) { driver::Click(m); }, 1, 0},
         {"double click", [](TMemo& m, TMemo&) { driver::DoubleClick(m); }, 2, 0},
+        {"on the frame", [](TMemo& m, TMemo&) { driver::ClickAt(m, 0, 0); }, 1, 0},
+        {"on the last pixel", [](TMemo& m, TMemo&) { driver::ClickAt(m, 39, 29); }, 1, 0},
         {"right click", [](TMemo& m, TMemo&) { driver::Click(m, driver::MouseButton::Right); }, 0,
          0},
         {"middle click", [](TMemo& m, TMemo&) { driver::Click(m, driver::MouseButton::Middle); }, 0,

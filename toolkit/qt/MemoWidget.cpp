@@ -25,23 +25,49 @@ void MemoWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// A scroll area leaves mouse presses on the frame around its viewport to its parent; on a memo
+// they are clicks like any other.
+bool MemoWidget::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Pressed(static_cast<QMouseEvent&>(*event));
+            event->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+            Released(static_cast<QMouseEvent&>(*event));
+            event->accept();
+            return true;
+        default:
+            return QPlainTextEdit::event(event);
+    }
+}
+
 void MemoWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    Pressed(*event);
     QPlainTextEdit::mousePressEvent(event);
 }
 
 // The second press of a double click arrives as a double-click event; it starts a click too.
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    Pressed(*event);
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
 void MemoWidget::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !leftPressed_) return;
+    Released(*event);
+}
+
+void MemoWidget::Pressed(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton) leftPressed_ = true;
+}
+
+void MemoWidget::Released(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton || !leftPressed_) return;
     leftPressed_ = false;
-    // The event's position is in the viewport's coordinates; the whole memo counts.
-    if (rect().contains(mapFromGlobal(event->globalPosition().toPoint())) && events_.click) {
+    // The event's position may be in the viewport's coordinates; the whole memo counts.
+    if (rect().contains(mapFromGlobal(event.globalPosition().toPoint())) && events_.click) {
         events_.click();
     }
 }

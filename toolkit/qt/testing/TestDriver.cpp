@@ -127,6 +127,10 @@ void Click(TWinControl& control, MouseButton button) {
     QTest::mouseClick(target, QtButton(button), {}, target->rect().center());
 }
 
+void ClickAt(TWinControl& control, int x, int y) {
+    QTest::mouseClick(WidgetOf(control.Backend()), Qt::LeftButton, {}, QPoint(x, y));
+}
+
 void DoubleClick(TWinControl& control) {
     QWidget* target = MouseTarget(control);
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
@@ -215,6 +219,16 @@ std::vector<std::string> TriggerContextMenu(TWinControl& control) {
         action->trigger();
     }
     return triggered;
+}
+
+bool CloseMenus() {
+    bool closed = false;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        SendKey(popup, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        ProcessEvents();
+        closed = true;
+    }
+    return closed;
 }
 
 void RequestClose(TWinControl& window) {

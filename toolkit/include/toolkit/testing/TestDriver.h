@@ -40,6 +40,8 @@ struct Bounds {
 Bounds NativeBounds(TWinControl& control);
 
 void Click(TWinControl& control, MouseButton button = MouseButton::Left);
+// Clicks the left button at a point of the control, counted from its top-left corner.
+void ClickAt(TWinControl& control, int x, int y);
 void DoubleClick(TWinControl& control);
 // Presses the left button on one control and releases it over another.
 void PressAndReleaseOver(TWinControl& pressed, TWinControl& released);
@@ -55,6 +57,9 @@ void DropText(TWinControl& control, const std::string& text);
 // Opens the control's context menu and triggers each of its enabled entries in turn; returns
 // their names.
 std::vector<std::string> TriggerContextMenu(TWinControl& control);
+
+// Closes the menus that are open, as Escape does in a menu, and says whether there was one.
+bool CloseMenus();
 
 // Asks a window to close, as its close control in the title bar does.
 void RequestClose(TWinControl& window);
