@@ -1,22 +1,31 @@
 #!/usr/bin/env python3
-"""Plays the real game in an X server of its own, with real input events.
+"""Runs the real game in an X server of its own and drives it with real input events.
 
-The start-up message must come first and alone; Return dismisses it; the "Game 15" window
-then shows the board in order at 272, 177 with a 120 x 120 client area. A click next to the
-free square moves a number, a click elsewhere rings the display's bell, typing changes
-nothing, and Escape ends the program with status 0.
+Scenarios:
+  play                  the start-up message comes first and alone; Return dismisses it; the
+                        "Game 15" window shows the board in order at 272, 177 with a 120 x 120
+                        client area; a click next to the free square moves a number, a click
+                        elsewhere rings the display's bell, typing changes nothing, and Escape
+                        ends the program with status 0
+  window-manager-close  the window manager's close request ends it cleanly
+  server-gone           it exits instead of hanging when the X server goes away
+  signals               SIGTERM and SIGINT end it cleanly, during the message and in play
+  two-instances         a second instance runs independently of the first
 """
 
 import argparse
 import os
 import select
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 WINDOW_LEFT, WINDOW_TOP, TILE = 272, 177, 30
+SCREEN_WIDTH = 1280
 PATIENCE = 30  # seconds; only a guard against a hang, never a measure
+IN_ORDER = [True] * 15 + [False]
 
 
 class Failure(Exception):
@@ -44,42 +53,45 @@ class Display:
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx1024x24" % SCREEN_WIDTH,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
         check(number, "Xvfb did not start")
-        self.name = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.name)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
+        self.runtime = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime.name, 0o700)
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime.name)
+        for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(variable, None)
         return self
 
     def __exit__(self, *exception):
-        self.server.terminate()
-        self.server.wait()
+        self.stop()
+        self.runtime.cleanup()
+
+    def stop(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            self.server.wait()
 
     def run(self, *command):
         return subprocess.run(command, env=self.env, capture_output=True, text=True,
                               check=False).stdout
 
-    def visible_windows(self):
-        """The names of the mapped windows that have one."""
-        ids = self.run("xdotool", "search", "--onlyvisible", "--name", ".").split()
-        names = {}
-        for window in ids:
-            name = self.run("xdotool", "getwindowname", window).strip()
-            if name:
-                names[window] = name
-        return names
+    def windows(self, name, pid=None):
+        """The mapped windows of that name, of one process if a pid is given."""
+        command = ["xdotool", "search", "--all", "--onlyvisible"]
+        if pid is not None:
+            command += ["--pid", str(pid)]
+        found = self.run(*command, "--name", ".").split()
+        return [w for w in found if self.run("xdotool", "getwindowname", w).strip() == name]
 
-    def window_named(self, name):
-        for window, title in self.visible_windows().items():
-            if title == name:
-                return window
-        return None
+    def named_windows(self):
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", ".").split()
+        names = [self.run("xdotool", "getwindowname", w).strip() for w in found]
+        return [name for name in names if name]
 
     def geometry(self, window):
         info = {}
@@ -89,32 +101,30 @@ class Display:
         return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
                 int(info["Width"]), int(info["Height"]))
 
-    def screen_pixels(self):
+    def screenshot(self, form):
         shot = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
                               check=True).stdout
-        rgb = subprocess.run(["convert", "xwd:-", "rgb:-"], input=shot, capture_output=True,
-                             check=True).stdout
-        return rgb
-
-    def save_screenshot(self, path):
-        shot = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+        return subprocess.run(["convert", "xwd:-", form], input=shot, capture_output=True,
                               check=True).stdout
-        subprocess.run(["convert", "xwd:-", path], input=shot, check=True)
+
+    def board_ink(self):
+        return ink_of_board(self.screenshot("rgb:-"))
+
+    def focus(self, window):
+        self.run("xdotool", "windowfocus", "--sync", window)
+
+    def click(self, index):
+        left, top = tile_centre(index)
+        self.run("xdotool", "mousemove", str(left), str(top), "click", "1")
 
 
-def bell_rung(bells, within):
-    """Whether the bell watcher reports a bell within that many seconds."""
-    ready, _, _ = select.select([bells.stdout], [], [], within)
-    return bool(ready) and bells.stdout.readline().strip() == "bell"
-
-
-def tile_has_ink(pixels, index, screen_width=1280):
+def tile_has_ink(pixels, index):
     """Whether a tile shows anything dark inside its frame, i.e. a number."""
     left = WINDOW_LEFT + index % 4 * TILE
     top = WINDOW_TOP + index // 4 * TILE
     dark = 0
     for y in range(top + 4, top + TILE - 4):
-        row = (y * screen_width + left) * 3
+        row = (y * SCREEN_WIDTH + left) * 3
         for x in range(4, TILE - 4):
             r, g, b = pixels[row + 3 * x: row + 3 * x + 3]
             if r + g + b < 300:
@@ -130,92 +140,200 @@ def tile_centre(index):
     return (WINDOW_LEFT + index % 4 * TILE + TILE // 2, WINDOW_TOP + index // 4 * TILE + TILE // 2)
 
 
-def play(args):
-    with Display() as display, tempfile.TemporaryDirectory() as runtime:
-        os.chmod(runtime, 0o700)
-        env = dict(display.env, XDG_RUNTIME_DIR=runtime)
-        bells = subprocess.Popen([args.bellwatch], env=env, stdout=subprocess.PIPE, text=True)
-        check(bells.stdout.readline().strip() == "ready", "the bell watcher did not start")
-        game = subprocess.Popen([args.game], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
+class Game:
+    """One run of the program on a display."""
+
+    def __init__(self, display, path):
+        self.display = display
+        self.title = os.path.basename(path)
+        self.process = subprocess.Popen([path], env=display.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+    def message(self):
+        return wait_for("the start-up message",
+                        lambda: self.display.windows(self.title, self.process.pid))[0]
+
+    def dismiss_message(self):
+        message = self.message()
+        self.display.focus(message)
+        self.display.run("xdotool", "key", "Return")
+        board = wait_for("the game window",
+                         lambda: self.display.windows("Game 15", self.process.pid))[0]
+        wait_for("the message to go",
+                 lambda: not self.display.windows(self.title, self.process.pid))
+        return board
+
+    def wait_for_end(self, what, started=None):
+        started = time.monotonic() if started is None else started
         try:
-            steps(display, game, bells, args)
-        except Failure:
-            if game.poll() is None:
-                game.kill()
-            print("game's standard error:\n" + game.communicate()[1], file=sys.stderr)
-            raise
-        finally:
-            bells.kill()
-            if game.poll() is None:
-                game.kill()
+            status = self.process.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise Failure(what + " did not end the program")
+        return status, time.monotonic() - started, self.process.stderr.read()
+
+    def ends_cleanly(self, what, started=None):
+        status, seconds, errors = self.wait_for_end(what, started)
+        check(status == 0, "%s: the program ended with status %d" % (what, status))
+        check(errors == "", "%s: the program wrote to standard error:\n%s" % (what, errors))
+        print("%s ended the program with status 0 after %.3f s" % (what, seconds))
 
 
-def steps(display, game, bells, args):
-    title = os.path.basename(args.game)
-    message = wait_for("the start-up message", lambda: display.window_named(title))
-    print("the start-up message is up, captioned", title)
-    check(list(display.visible_windows().values()) == [title],
-          "the message is not alone: %s" % display.visible_windows())
-    if args.screenshots:
-        display.save_screenshot(os.path.join(args.screenshots, "message.png"))
+class BellWatcher:
+    def __init__(self, display, xprobe):
+        self.process = subprocess.Popen([xprobe, "bells"], env=display.env,
+                                        stdout=subprocess.PIPE, text=True)
+        check(self.process.stdout.readline().strip() == "ready", "the bell watcher did not start")
 
-    display.run("xdotool", "windowfocus", "--sync", message)
-    display.run("xdotool", "key", "Return")
-    board = wait_for("the game window", lambda: display.window_named("Game 15"))
-    wait_for("the message to go", lambda: display.window_named(title) is None)
-    print("Return dismissed the message; the game window is up")
+    def rung(self, within):
+        """Whether a bell is reported within that many seconds."""
+        ready, _, _ = select.select([self.process.stdout], [], [], within)
+        return bool(ready) and self.process.stdout.readline().strip() == "bell"
 
-    geometry = display.geometry(board)
-    check(geometry == (WINDOW_LEFT, WINDOW_TOP, 120, 120),
-          "the game window's client area is at %d, %d and %d x %d" % geometry)
-    start = wait_for("the board to be drawn", lambda: (
-        lambda ink: ink if ink == [True] * 15 + [False] else None)(
-            ink_of_board(display.screen_pixels())))
-    print("the board shows fifteen numbers and the free square at the bottom right")
-    if args.screenshots:
-        display.save_screenshot(os.path.join(args.screenshots, "board.png"))
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
 
-    display.run("xdotool", "mousemove", *map(str, tile_centre(11)), "click", "1")
-    moved = [True] * 11 + [False, True, True, True, True]
-    wait_for("12 to move down", lambda: ink_of_board(display.screen_pixels()) == moved)
-    check(not bell_rung(bells, 0), "the move rang the bell")
-    print("a click on 12 moved it into the free square")
 
-    display.run("xdotool", "mousemove", *map(str, tile_centre(0)), "click", "1")
-    check(bell_rung(bells, PATIENCE), "no bell")
-    check(ink_of_board(display.screen_pixels()) == moved, "a refused click changed the board")
-    print("a click on 1 rang the bell and changed nothing")
-
-    before = display.screen_pixels()
-    display.run("xdotool", "windowfocus", "--sync", board)
-    display.run("xdotool", "type", "--delay", "20", "abc 123")
-    display.run("xdotool", "key", "BackSpace", "Delete", "Return")
-    # A second, harmless round trip through the server makes sure the keys were handled.
-    display.run("xdotool", "mousemove", *map(str, tile_centre(5)))
-    check(display.screen_pixels() == before, "typing changed the window")
-    print("typing changed nothing")
-
-    display.run("xdotool", "key", "Escape")
+def play(display, args):
+    bells = BellWatcher(display, args.xprobe)
+    game = Game(display, args.game)
     try:
-        status = game.wait(timeout=PATIENCE)
-    except subprocess.TimeoutExpired:
-        raise Failure("Escape did not end the program")
-    check(status == 0, "the program ended with status %d" % status)
-    print("Escape ended the program with status 0")
-    errors = game.stderr.read()
-    if errors:
-        print("the program's standard error:\n" + errors)
+        game.message()
+        print("the start-up message is up, captioned", game.title)
+        check(display.named_windows() == [game.title],
+              "the message is not alone: %s" % display.named_windows())
+        if args.screenshots:
+            display.screenshot(os.path.join(args.screenshots, "message.png"))
+
+        board = game.dismiss_message()
+        print("Return dismissed the message; the game window is up")
+        geometry = display.geometry(board)
+        check(geometry == (WINDOW_LEFT, WINDOW_TOP, 120, 120),
+              "the game window's client area is at %d, %d and %d x %d" % geometry)
+        wait_for("the board in order", lambda: display.board_ink() == IN_ORDER)
+        print("the board shows fifteen numbers and the free square at the bottom right")
+        if args.screenshots:
+            display.screenshot(os.path.join(args.screenshots, "board.png"))
+
+        display.click(11)
+        moved = [True] * 11 + [False, True, True, True, True]
+        wait_for("12 to move down", lambda: display.board_ink() == moved)
+        check(not bells.rung(0), "the move rang the bell")
+        print("a click on 12 moved it into the free square")
+
+        display.click(0)
+        check(bells.rung(PATIENCE), "no bell")
+        check(display.board_ink() == moved, "a refused click changed the board")
+        print("a click on 1 rang the bell and changed nothing")
+
+        before = display.screenshot("rgb:-")
+        display.focus(board)
+        display.run("xdotool", "type", "--delay", "20", "abc 123")
+        display.run("xdotool", "key", "BackSpace", "Delete", "Return", "ctrl+v", "ctrl+x")
+        display.click(5)  # a beep, and a round trip that sees the keys handled
+        check(bells.rung(PATIENCE), "no bell")
+        check(display.screenshot("rgb:-") == before, "typing changed the window")
+        print("typing changed nothing")
+
+        started = time.monotonic()
+        display.run("xdotool", "key", "Escape")
+        game.ends_cleanly("Escape", started)
+    finally:
+        game.kill()
+        bells.stop()
+
+
+def window_manager_close(display, args):
+    game = Game(display, args.game)
+    try:
+        board = game.dismiss_message()
+        started = time.monotonic()
+        subprocess.run([args.xprobe, "close", board], env=display.env, check=True)
+        game.ends_cleanly("the window manager's close request", started)
+    finally:
+        game.kill()
+
+
+def server_gone(display, args):
+    game = Game(display, args.game)
+    try:
+        game.dismiss_message()
+        started = time.monotonic()
+        display.stop()
+        status, seconds, errors = game.wait_for_end("the X server going away", started)
+        print("without its X server the program exited with status %d after %.3f s, saying: %s"
+              % (status, seconds, errors.strip() or "nothing"))
+    finally:
+        game.kill()
+
+
+def signals(display, args):
+    for name in ("SIGTERM", "SIGINT"):
+        for stage in ("during the start-up message", "in play"):
+            game = Game(display, args.game)
+            try:
+                if stage == "in play":
+                    game.dismiss_message()
+                else:
+                    game.message()
+                started = time.monotonic()
+                game.process.send_signal(getattr(signal, name))
+                game.ends_cleanly("%s %s" % (name, stage), started)
+            finally:
+                game.kill()
+
+
+def two_instances(display, args):
+    first = Game(display, args.game)
+    second = Game(display, args.game)
+    try:
+        first.message()
+        second.message()
+        print("both instances show their start-up message")
+        first.dismiss_message()
+        check(second.display.windows(second.title, second.process.pid),
+              "dismissing the first message dismissed the second")
+        wait_for("the first board", lambda: display.board_ink() == IN_ORDER)
+        display.click(14)
+        wait_for("15 to move", lambda: display.board_ink()[14:] == [False, True])
+        display.run("xdotool", "key", "Escape")
+        first.ends_cleanly("Escape in the first instance")
+        check(second.process.poll() is None, "the second instance ended with the first")
+        second.dismiss_message()
+        wait_for("the second board in order", lambda: display.board_ink() == IN_ORDER)
+        print("the second instance starts its own board in order")
+        display.run("xdotool", "key", "Escape")
+        second.ends_cleanly("Escape in the second instance")
+    finally:
+        first.kill()
+        second.kill()
+
+
+SCENARIOS = {
+    "play": play,
+    "window-manager-close": window_manager_close,
+    "server-gone": server_gone,
+    "signals": signals,
+    "two-instances": two_instances,
+}
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("scenario", choices=SCENARIOS)
     parser.add_argument("--game", required=True)
-    parser.add_argument("--bellwatch", required=True)
+    parser.add_argument("--xprobe", required=True)
     parser.add_argument("--screenshots", help="a folder to save screenshots in")
     args = parser.parse_args()
     try:
-        play(args)
+        with Display() as display:
+            SCENARIOS[args.scenario](display, args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1

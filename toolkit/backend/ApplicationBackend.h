@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,12 @@ namespace toolkit {
 
 class ApplicationBackend {
   public:
-    static std::unique_ptr<ApplicationBackend> Create(int& argc, char** argv);
+    struct Events {
+        // The system asks the program to end, as on SIGTERM.
+        std::function<void()> terminationRequested;
+    };
+
+    static std::unique_ptr<ApplicationBackend> Create(int& argc, char** argv, Events events);
 
     virtual ~ApplicationBackend() = default;
 

@@ -25,18 +25,23 @@ void RequireDisplay(const char* program) {
 
 }  // namespace
 
-std::unique_ptr<ApplicationBackend> ApplicationBackend::Create(int& argc, char** argv) {
-    return std::make_unique<QtApplication>(argc, argv);
+std::unique_ptr<ApplicationBackend> ApplicationBackend::Create(int& argc, char** argv,
+                                                               Events events) {
+    return std::make_unique<QtApplication>(argc, argv, std::move(events));
 }
 
-QtApplication::QtApplication(int& argc, char** argv) {
+QtApplication::QtApplication(int& argc, char** argv, Events events) {
     RequireDisplay(argc > 0 ? argv[0] : "game15");
     application_ = std::make_unique<QApplication>(argc, argv);
     // The application ends when its main form closes, which the layer decides.
     QApplication::setQuitOnLastWindowClosed(false);
+    signals_ = std::make_unique<TerminationSignals>(std::move(events.terminationRequested));
 }
 
-QtApplication::~QtApplication() = default;
+QtApplication::~QtApplication() {
+    signals_.reset();
+    application_.reset();
+}
 
 std::string QtApplication::ExecutablePath() const {
     return FromQString(QCoreApplication::applicationFilePath());
@@ -44,7 +49,12 @@ std::string QtApplication::ExecutablePath() const {
 
 void QtApplication::Run() { QApplication::exec(); }
 
-void QtApplication::Quit() { QCoreApplication::quit(); }
+// Qt quits only the main event loop, and only once it runs; a message shown before then has an
+// event loop of its own, which ends when the message closes.
+void QtApplication::Quit() {
+    if (shownMessage_ != nullptr) shownMessage_->reject();
+    QCoreApplication::quit();
+}
 
 void QtApplication::ProcessEvents() {
     QCoreApplication::sendPostedEvents();
@@ -53,7 +63,10 @@ void QtApplication::ProcessEvents() {
 
 void QtApplication::ShowMessage(const std::string& text, const std::string& caption) {
     MessageDialog dialog(ToQString(text), ToQString(caption));
+    MessageDialog* const outer = shownMessage_;
+    shownMessage_ = &dialog;
     dialog.exec();
+    shownMessage_ = outer;
 }
 
 void QtApplication::Beep(unsigned) { bell_.Ring(); }

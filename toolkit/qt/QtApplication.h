@@ -4,14 +4,19 @@
 
 #include "ApplicationBackend.h"
 #include "DesktopBell.h"
+#include "TerminationSignals.h"
 
 class QApplication;
+
+namespace toolkit {
+class MessageDialog;
+}
 
 namespace toolkit {
 
 class QtApplication final : public ApplicationBackend {
   public:
-    QtApplication(int& argc, char** argv);
+    QtApplication(int& argc, char** argv, Events events);
     ~QtApplication() override;
 
     std::string ExecutablePath() const override;
@@ -23,6 +28,8 @@ class QtApplication final : public ApplicationBackend {
 
   private:
     std::unique_ptr<QApplication> application_;
+    MessageDialog* shownMessage_ = nullptr;
+    std::unique_ptr<TerminationSignals> signals_;
     DesktopBell bell_;
 };
 

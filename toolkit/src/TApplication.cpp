@@ -40,7 +40,7 @@ TApplication& TApplication::Current() {
 
 void TApplication::Initialize() {
     if (backend_) return;
-    backend_ = ApplicationBackend::Create(argc_, argv_);
+    backend_ = ApplicationBackend::Create(argc_, argv_, {[this] { Terminate(); }});
     title_ = TitleFromPath(backend_->ExecutablePath());
 }
 
