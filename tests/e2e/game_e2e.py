@@ -11,10 +11,14 @@ Scenarios:
   server-gone           it exits instead of hanging when the X server goes away
   signals               SIGTERM and SIGINT end it cleanly, during the message and in play
   two-instances         a second instance runs independently of the first
+  memory                under valgrind, a game of a few moves frees everything that the
+                        program's own code allocated
 """
 
 import argparse
+import glob
 import os
+import re
 import select
 import signal
 import subprocess
@@ -143,11 +147,11 @@ def tile_centre(index):
 class Game:
     """One run of the program on a display."""
 
-    def __init__(self, display, path):
+    def __init__(self, display, path, wrapper=()):
         self.display = display
         self.title = os.path.basename(path)
-        self.process = subprocess.Popen([path], env=display.env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([*wrapper, path], env=display.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def kill(self):
         if self.process.poll() is None:
@@ -314,12 +318,74 @@ def two_instances(display, args):
         second.kill()
 
 
+def own_source_files():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    return {os.path.basename(path)
+            for folder in ("toolkit", "board", "app")
+            for path in glob.glob(os.path.join(root, folder, "**", "*.[ch]*"), recursive=True)}
+
+
+def own_allocations_left(log, own_files):
+    """The loss records whose memory the program's own code allocated directly."""
+    allocator = re.compile(r"(malloc|calloc|realloc|operator new|memalign)")
+    frame = re.compile(r"(?:at|by) 0x[0-9A-F]+: (.*) \((\S+?):\d+\)$")
+    found = []
+    # Every line of the log starts with "==pid== "; a line with nothing after it ends a record.
+    text = "\n".join(re.sub(r"^==\d+== ?", "", line) for line in log.splitlines())
+    for record in text.split("\n\n"):
+        if "are definitely lost" not in record and "are indirectly lost" not in record \
+                and "are possibly lost" not in record and "are still reachable" not in record:
+            continue
+        frames = [line for line in record.splitlines() if re.search(r"(at|by) 0x", line)]
+        for index, line in enumerate(frames):
+            if allocator.search(line):
+                continue
+            match = frame.search(line.strip())
+            if match and match.group(2) in own_files and index > 0 \
+                    and allocator.search(frames[index - 1]):
+                found.append(record.strip())
+            break
+    return found
+
+
+def memory(display, args):
+    with tempfile.TemporaryDirectory() as folder:
+        # A forked child, such as the session bus's autolaunch, reports in a log of its own,
+        # on a copy of the memory that the program still uses.
+        wrapper = ["valgrind", "--leak-check=full", "--show-leak-kinds=all",
+                   "--num-callers=30", "--log-file=" + os.path.join(folder, "valgrind.%p.log")]
+        game = Game(display, args.game, wrapper)
+        global PATIENCE
+        PATIENCE *= 4  # valgrind runs the program many times slower
+        try:
+            game.dismiss_message()
+            wait_for("the board in order", lambda: display.board_ink() == IN_ORDER)
+            for index in (11, 10, 0):  # two moves and a beep
+                display.click(index)
+            moved = [True] * 10 + [False] + [True] * 5
+            wait_for("the moves", lambda: display.board_ink() == moved)
+            display.run("xdotool", "key", "Escape")
+            status, seconds, errors = game.wait_for_end("Escape")
+            check(status == 0, "under valgrind the program ended with status %d" % status)
+        finally:
+            game.kill()
+        with open(os.path.join(folder, "valgrind.%d.log" % game.process.pid)) as log_file:
+            log = log_file.read()
+    summary = [line.split("== ", 1)[-1] for line in log.splitlines()
+               if re.search(r"(definitely|indirectly|possibly) lost:|still reachable:|ERROR SUMMARY", line)]
+    print("valgrind says:\n  " + "\n  ".join(summary))
+    left = own_allocations_left(log, own_source_files())
+    check(not left, "the program's own allocations were not freed:\n" + "\n\n".join(left))
+    print("nothing that the program's own code allocated is left at exit")
+
+
 SCENARIOS = {
     "play": play,
     "window-manager-close": window_manager_close,
     "server-gone": server_gone,
     "signals": signals,
     "two-instances": two_instances,
+    "memory": memory,
 }
 
 

@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && strcmp(argv[1], "bells") == 0) return WatchBells(display);
     if (argc == 3 && strcmp(argv[1], "close") == 0) {
-        return RequestClose(display, (Window)strtoul(argv[2], NULL, 0));
+        const int status = RequestClose(display, (Window)strtoul(argv[2], NULL, 0));
+        XCloseDisplay(display);
+        return status;
     }
     fprintf(stderr, "usage: xprobe bells | xprobe close WINDOW\n");
     return 1;
