@@ -14,5 +14,5 @@ RUN_PACKAGES=(
 # To test it, headless and in a real X server.
 TEST_PACKAGES=(
     googletest libgtest-dev
-    libx11-dev xvfb xdotool x11-utils x11-apps imagemagick python3 valgrind
+    libx11-dev xvfb xdotool x11-utils x11-apps imagemagick python3 valgrind clang
 )
