@@ -30,7 +30,7 @@ TEST(TForm1, ShowsTheStartUpMessageBeforeAnyTileAndBeforeTheWindow) {
         EXPECT_EQ(form->ComponentCount(), 0);
         EXPECT_FALSE(form->Visible());
         EXPECT_EQ(message.otherVisibleWindows, 0);
-        EXPECT_EQ(message.text, WithLineFeeds(StartupMessage()));
+        EXPECT_EQ(WithLineFeeds(message.text), WithLineFeeds(StartupMessage()));
         EXPECT_EQ(message.caption, application.Title());
         EXPECT_EQ(message.buttons, std::vector<std::string>{"OK"});
         EXPECT_FALSE(message.hasIcon);

@@ -122,23 +122,23 @@ TEST(TForm, RefusesADescriptionItCannotUse) {
 TEST(TForm, AutoSizeMovesTheControlsToTheCornerAndFitsTheClientArea) {
     TestForm form(nullptr, Described("  Width = 300\n  Height = 200\n  AutoSize = True\n"));
     form.Load();
-    for (const auto& [left, top] : {std::pair{11, 21}, {41, 21}, {11, 51}}) {
+    for (const auto& [left, top] : {std::pair{11, 21}, {71, 21}, {11, 81}}) {
         auto* memo = new toolkit::TMemo(&form);
         memo->SetParent(&form);
-        memo->SetBounds(left, top, 30, 30);
+        memo->SetBounds(left, top, 60, 60);
     }
     form.Show();
     driver::ProcessEvents();
-    EXPECT_EQ(form.ClientWidth(), 60);
-    EXPECT_EQ(form.ClientHeight(), 60);
-    const std::pair<int, int> expected[] = {{0, 0}, {30, 0}, {0, 30}};
+    EXPECT_EQ(form.ClientWidth(), 120);
+    EXPECT_EQ(form.ClientHeight(), 120);
+    const std::pair<int, int> expected[] = {{0, 0}, {60, 0}, {0, 60}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(form.Controls(i)->Left(), expected[i].first);
         EXPECT_EQ(form.Controls(i)->Top(), expected[i].second);
     }
     const driver::Bounds client = driver::NativeBounds(form);
-    EXPECT_EQ(client.width, 60);
-    EXPECT_EQ(client.height, 60);
+    EXPECT_EQ(client.width, 120);
+    EXPECT_EQ(client.height, 120);
 }
 
 TEST(TApplication, RefusesAFormWhoseDescriptionItCannotUseAndFailsToRun) {

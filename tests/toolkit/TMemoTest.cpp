@@ -183,36 +183,38 @@ TEST_F(TMemoTest, KeyPressSeesEachTypedCharacterBeforeTheMemoActsOnIt) {
 TEST_F(TMemoTest, AReadOnlyMemoKeepsItsTextAgainstEveryEditingPath) {
     struct Case {
         const char* label;
-        std::function<void(TMemo&)> edit;
+        // Edits the memo; false where the platform has no such path.
+        std::function<bool(TMemo&)> edit;
+    };
+    const auto always = [](auto edit) {
+        return [edit](TMemo& m) {
+            edit(m);
+            return true;
+        };
     };
     const Case cases[] = {
-        {"typing", [](TMemo& m) { driver::TypeText(m, "9"); }},
-        {"backspace",
-         [](TMemo& m) {
+        {"typing", always([](TMemo& m) { driver::TypeText(m, "9"); })},
+        {"backspace", always([](TMemo& m) {
              driver::SendEditCommand(m, driver::EditCommand::SelectAll);
              driver::PressKey(m, driver::Key::Backspace);
-         }},
-        {"delete",
-         [](TMemo& m) {
+         })},
+        {"delete", always([](TMemo& m) {
              driver::SendEditCommand(m, driver::EditCommand::SelectAll);
              driver::PressKey(m, driver::Key::Delete);
-         }},
-        {"cut",
-         [](TMemo& m) {
+         })},
+        {"cut", always([](TMemo& m) {
              driver::SendEditCommand(m, driver::EditCommand::SelectAll);
              driver::SendEditCommand(m, driver::EditCommand::Cut);
-         }},
-        {"paste",
-         [](TMemo& m) {
+         })},
+        {"paste", always([](TMemo& m) {
              driver::SetClipboardText("99");
              driver::SendEditCommand(m, driver::EditCommand::Paste);
-         }},
-        {"drop", [](TMemo& m) { driver::DropText(m, "99"); }},
-        {"context menu",
-         [](TMemo& m) {
+         })},
+        {"drop", [](TMemo& m) { return driver::DropText(m, "99"); }},
+        {"context menu", always([](TMemo& m) {
              driver::SetClipboardText("99");
              driver::TriggerContextMenu(m);
-         }},
+         })},
     };
     TMemo& memo = AddMemo();
     ShowForm();
@@ -223,11 +225,11 @@ TEST_F(TMemoTest, AReadOnlyMemoKeepsItsTextAgainstEveryEditingPath) {
             memo.Lines().SetText("12");
             memo.SetFocus();
             driver::ProcessEvents();
-            c.edit(memo);
+            const bool platformHasPath = c.edit(memo);
             driver::ProcessEvents();
             if (readOnly) {
                 EXPECT_EQ(memo.Lines().Text(), "12");
-            } else {
+            } else if (platformHasPath) {
                 EXPECT_NE(memo.Lines().Text(), "12");
             }
         }

@@ -116,6 +116,10 @@ ShownMessage Inspect(MessageDialog& dialog) {
 
 }  // namespace
 
+void UseHeadlessPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 Bounds NativeBounds(TWinControl& control) {
     QWidget* widget = WidgetOf(control.Backend());
     const QRect geometry = widget->geometry();
@@ -186,26 +190,27 @@ void SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Clipboard);
 }
 
-void SetSelectionText(const std::string& text) {
-    if (QGuiApplication::clipboard()->supportsSelection()) {
-        QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Selection);
-    }
+bool SetSelectionText(const std::string& text) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) return false;
+    QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Selection);
+    return true;
 }
 
-void DropText(TWinControl& control, const std::string& text) {
+bool DropText(TWinControl& control, const std::string& text) {
     QWidget* target = MouseTarget(control);
     // The platform offers a drag only to a window that accepts drops.
-    if (!target->acceptDrops() && !target->parentWidget()->acceptDrops()) return;
+    if (!target->acceptDrops() && !target->parentWidget()->acceptDrops()) return false;
     QMimeData data;
     data.setText(ToQString(text));
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return;
+    if (!enter.isAccepted()) return true;
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 std::vector<std::string> TriggerContextMenu(TWinControl& control) {

@@ -32,6 +32,10 @@ struct ShownMessage {
     int otherVisibleWindows = 0;
 };
 
+// Lets the tests run without a display where the platform can, unless told otherwise. Call it
+// before the application starts.
+void UseHeadlessPlatform();
+
 // A control's place and size as the platform has it: a child's within its parent, a window's
 // client area on the screen.
 struct Bounds {
@@ -51,9 +55,11 @@ void PressKey(TWinControl& control, Key key);
 void SendEditCommand(TWinControl& control, EditCommand command);
 
 void SetClipboardText(const std::string& text);
-void SetSelectionText(const std::string& text);
-// Drags text from outside the program and drops it on the control.
-void DropText(TWinControl& control, const std::string& text);
+// Sets the selection that the middle button pastes; false where the platform has none.
+bool SetSelectionText(const std::string& text);
+// Drags text from outside the program and drops it on the control; false where the platform
+// offers the control no drop.
+bool DropText(TWinControl& control, const std::string& text);
 // Opens the control's context menu and triggers each of its enabled entries in turn; returns
 // their names.
 std::vector<std::string> TriggerContextMenu(TWinControl& control);
