@@ -16,3 +16,8 @@ TEST_PACKAGES=(
     googletest libgtest-dev
     libx11-dev xvfb xdotool x11-utils x11-apps imagemagick python3 valgrind clang
 )
+
+# To build the Windows program and test it under Wine.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-i686 wine wine32:i386 fonts-wine xauth
+)

@@ -13,6 +13,9 @@ Scenarios:
   two-instances         a second instance runs independently of the first
   memory                under valgrind, a game of a few moves frees everything that the
                         program's own code allocated
+  windows-play          the Windows build under Wine (--wine): the message box first, Return,
+                        the "Game 15" window at 272, 177 with a 120 x 120 client area, a click
+                        that moves a tile, a refused click, and Escape ending it with status 0
 """
 
 import argparse
@@ -111,21 +114,21 @@ class Display:
         return subprocess.run(["convert", "xwd:-", form], input=shot, capture_output=True,
                               check=True).stdout
 
-    def board_ink(self):
-        return ink_of_board(self.screenshot("rgb:-"))
+    def board_ink(self, origin=(WINDOW_LEFT, WINDOW_TOP)):
+        return ink_of_board(self.screenshot("rgb:-"), origin)
 
     def focus(self, window):
         self.run("xdotool", "windowfocus", "--sync", window)
 
-    def click(self, index):
-        left, top = tile_centre(index)
+    def click(self, index, origin=(WINDOW_LEFT, WINDOW_TOP)):
+        left, top = tile_centre(index, origin)
         self.run("xdotool", "mousemove", str(left), str(top), "click", "1")
 
 
-def tile_has_ink(pixels, index):
+def tile_has_ink(pixels, index, origin=(WINDOW_LEFT, WINDOW_TOP)):
     """Whether a tile shows anything dark inside its frame, i.e. a number."""
-    left = WINDOW_LEFT + index % 4 * TILE
-    top = WINDOW_TOP + index // 4 * TILE
+    left = origin[0] + index % 4 * TILE
+    top = origin[1] + index // 4 * TILE
     dark = 0
     for y in range(top + 4, top + TILE - 4):
         row = (y * SCREEN_WIDTH + left) * 3
@@ -136,12 +139,12 @@ def tile_has_ink(pixels, index):
     return dark > 5
 
 
-def ink_of_board(pixels):
-    return [tile_has_ink(pixels, index) for index in range(16)]
+def ink_of_board(pixels, origin=(WINDOW_LEFT, WINDOW_TOP)):
+    return [tile_has_ink(pixels, index, origin) for index in range(16)]
 
 
-def tile_centre(index):
-    return (WINDOW_LEFT + index % 4 * TILE + TILE // 2, WINDOW_TOP + index // 4 * TILE + TILE // 2)
+def tile_centre(index, origin=(WINDOW_LEFT, WINDOW_TOP)):
+    return (origin[0] + index % 4 * TILE + TILE // 2, origin[1] + index // 4 * TILE + TILE // 2)
 
 
 class Game:
@@ -149,7 +152,7 @@ class Game:
 
     def __init__(self, display, path, wrapper=()):
         self.display = display
-        self.title = os.path.basename(path)
+        self.title = os.path.splitext(os.path.basename(path))[0]
         self.process = subprocess.Popen([*wrapper, path], env=display.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
@@ -379,6 +382,53 @@ def memory(display, args):
     print("nothing that the program's own code allocated is left at exit")
 
 
+def windows_play(display, args):
+    check(args.wine, "windows-play runs the Windows build: give --wine")
+    game = Game(display, args.game, [args.wine])
+    try:
+        # Wine draws the window's frame itself, inside the window, so no process id is known
+        # to the X server: the windows are found by their names.
+        message = wait_for("the message box", lambda: display.windows(game.title))[0]
+        print("the message box is up, captioned", game.title)
+        check(not display.windows("Game 15"), "the game window came before the message")
+        if args.screenshots:
+            display.screenshot(os.path.join(args.screenshots, "windows-message.png"))
+        display.focus(message)
+        display.run("xdotool", "key", "Return")
+        board = wait_for("the game window", lambda: display.windows("Game 15"))[0]
+        wait_for("the message to go", lambda: not display.windows(game.title))
+        print("Return dismissed the message; the game window is up")
+
+        left, top, width, height = display.geometry(board)
+        check((left, top) == (WINDOW_LEFT, WINDOW_TOP),
+              "the game window is at %d, %d" % (left, top))
+        border = (width - 120) // 2
+        origin = (left + border, top + height - 120 - border)
+        check(border >= 0 and origin[1] > top, "the window is %d x %d" % (width, height))
+        wait_for("the board in order", lambda: display.board_ink(origin) == IN_ORDER)
+        print("the board shows fifteen numbers in a 120 x 120 client area at %d, %d" % origin)
+        if args.screenshots:
+            display.screenshot(os.path.join(args.screenshots, "windows-board.png"))
+
+        display.click(11, origin)
+        moved = [True] * 11 + [False, True, True, True, True]
+        wait_for("12 to move down", lambda: display.board_ink(origin) == moved)
+        print("a click on 12 moved it into the free square")
+        display.click(0, origin)
+        display.click(5, origin)
+        check(display.board_ink(origin) == moved, "a refused click changed the board")
+        print("clicks on 1 and 6 changed nothing")
+
+        display.focus(board)
+        started = time.monotonic()
+        display.run("xdotool", "key", "Escape")
+        status, seconds, _ = game.wait_for_end("Escape", started)
+        check(status == 0, "Escape: the program ended with status %d" % status)
+        print("Escape ended the program with status 0 after %.3f s" % seconds)
+    finally:
+        game.kill()
+
+
 SCENARIOS = {
     "play": play,
     "window-manager-close": window_manager_close,
@@ -386,6 +436,7 @@ SCENARIOS = {
     "signals": signals,
     "two-instances": two_instances,
     "memory": memory,
+    "windows-play": windows_play,
 }
 
 
@@ -394,7 +445,8 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenario", choices=SCENARIOS)
     parser.add_argument("--game", required=True)
-    parser.add_argument("--xprobe", required=True)
+    parser.add_argument("--xprobe")
+    parser.add_argument("--wine", help="the command that runs a Windows program")
     parser.add_argument("--screenshots", help="a folder to save screenshots in")
     args = parser.parse_args()
     try:
