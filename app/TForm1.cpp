@@ -26,9 +26,26 @@ toolkit::PublishedMethods TForm1::Published() {
 void TForm1::FormCreate(toolkit::TObject*) {
     toolkit::ShowMessage(StartupMessage());
     SetUpBoard();
+    NameTiles();
 }
 
-void TForm1::Memo1Click(toolkit::TObject* Sender) { ClickTile(Sender); }
+void TForm1::Memo1Click(toolkit::TObject* Sender) {
+    ClickTile(Sender);
+    NameTiles();
+}
+
+void TForm1::NameTiles() {
+    for (int row = 1; row <= MemoGrid::Rows; ++row) {
+        for (int column = 1; column <= MemoGrid::Columns; ++column) {
+            toolkit::TMemo* tile = Memos(column, row);
+            std::string label = tile->Lines().Strings(0);
+            label.erase(0, label.find_first_not_of(' '));
+            const std::string what = tile == FreeSquare ? "free square" : label;
+            tile->SetAccessibleName(what + ", row " + std::to_string(row) + ", column " +
+                                    std::to_string(column));
+        }
+    }
+}
 
 void TForm1::FormKeyPress(toolkit::TObject*, char32_t& Key) {
     if (Key == Escape) Close();

@@ -16,7 +16,11 @@ class TForm1 : public toolkit::TForm, public GameBoard {
     void Memo1Click(toolkit::TObject* Sender);
     void FormKeyPress(toolkit::TObject* Sender, char32_t& Key);
 
-  protected:
+  private:
+    // Names each tile for screen readers: its number, or the free square, and its place.
+    void NameTiles();
+
+protected:
     const char* ClassName() const override { return "TForm1"; }
     toolkit::PublishedMethods Published() override;
     toolkit::TMemo* CreateTile(int column, int row) override;

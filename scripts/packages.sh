@@ -8,13 +8,15 @@ BUILD_PACKAGES=(
 
 # To play it: the desktop's bell sound and Qt's X11 platform plugin.
 RUN_PACKAGES=(
-    sound-theme-freedesktop libqt6gui6 fonts-dejavu-core
+    sound-theme-freedesktop libqt6gui6 fonts-dejavu-core qt6-wayland
 )
 
 # To test it, headless and in a real X server.
 TEST_PACKAGES=(
     googletest libgtest-dev
     libx11-dev xvfb xdotool x11-utils x11-apps imagemagick python3 valgrind clang
+    desktop-file-utils appstream dpkg-dev file
+    at-spi2-core dbus python3-gi gir1.2-atspi-2.0
 )
 
 # To build the Windows program and test it under Wine.

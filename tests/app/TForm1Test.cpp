@@ -218,3 +218,20 @@ TEST(TForm1, TheTabKeyVisitsTheTilesInReadingOrder) {
         EXPECT_EQ(driver::FocusedControlAmong(tiles), &window.Tile(index));
     }
 }
+
+TEST(TForm1, NamesEachTileForScreenReadersByItsNumberOrAsTheFreeSquare) {
+    GameWindow window;
+    struct Case {
+        int index;
+        const char* before;
+        const char* after;  // "12" has moved down
+    };
+    const Case cases[] = {
+        {0, "1, row 1, column 1", "1, row 1, column 1"},
+        {11, "12, row 3, column 4", "free square, row 3, column 4"},
+        {15, "free square, row 4, column 4", "12, row 4, column 4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(window.Tile(c.index).AccessibleName(), c.before);
+    window.ClickTiles({11});
+    for (const Case& c : cases) EXPECT_EQ(window.Tile(c.index).AccessibleName(), c.after);
+}

@@ -13,6 +13,10 @@ Scenarios:
   two-instances         a second instance runs independently of the first
   memory                under valgrind, a game of a few moves frees everything that the
                         program's own code allocated
+  screen-reader         the accessibility tree (AT-SPI) holds the start-up message, and each
+                        tile with its number or as the free square, also after moves
+  hidpi                 at a scale factor of 2 the window and its tiles are twice as large and
+                        every label is drawn whole and at twice the size
   windows-play          the Windows build under Wine (--wine): the message box first, Return,
                         the "Game 15" window at 272, 177 with a 120 x 120 client area, a click
                         that moves a tile, a refused click, and Escape ending it with status 0
@@ -20,6 +24,7 @@ Scenarios:
 
 import argparse
 import glob
+import json
 import os
 import re
 import select
@@ -125,18 +130,27 @@ class Display:
         self.run("xdotool", "mousemove", str(left), str(top), "click", "1")
 
 
-def tile_has_ink(pixels, index, origin=(WINDOW_LEFT, WINDOW_TOP)):
-    """Whether a tile shows anything dark inside its frame, i.e. a number."""
-    left = origin[0] + index % 4 * TILE
-    top = origin[1] + index // 4 * TILE
-    dark = 0
-    for y in range(top + 4, top + TILE - 4):
-        row = (y * SCREEN_WIDTH + left) * 3
-        for x in range(4, TILE - 4):
+def ink_box(pixels, index, origin=(WINDOW_LEFT, WINDOW_TOP), tile=TILE):
+    """The box around the dark pixels inside a tile's frame, i.e. its number, or None."""
+    left = origin[0] + index % 4 * tile
+    top = origin[1] + index // 4 * tile
+    inset = tile * 4 // TILE
+    xs, ys = [], []
+    for y in range(inset, tile - inset):
+        row = ((top + y) * SCREEN_WIDTH + left) * 3
+        for x in range(inset, tile - inset):
             r, g, b = pixels[row + 3 * x: row + 3 * x + 3]
             if r + g + b < 300:
-                dark += 1
-    return dark > 5
+                xs.append(x)
+                ys.append(y)
+    if len(xs) <= 5:
+        return None
+    return min(xs), max(xs), min(ys), max(ys)
+
+
+def tile_has_ink(pixels, index, origin=(WINDOW_LEFT, WINDOW_TOP)):
+    """Whether a tile shows anything dark inside its frame, i.e. a number."""
+    return ink_box(pixels, index, origin) is not None
 
 
 def ink_of_board(pixels, origin=(WINDOW_LEFT, WINDOW_TOP)):
@@ -382,6 +396,95 @@ def memory(display, args):
     print("nothing that the program's own code allocated is left at exit")
 
 
+def start_session_bus(display):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--print-address=1"], env=display.env, stdout=subprocess.PIPE,
+                           text=True)
+    address = bus.stdout.readline().strip()
+    check(address, "the session bus did not start")
+    return bus, address
+
+
+def read_accessibility_tree(env, title):
+    probe = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+    # The probe needs the system's Python, which has the GObject bindings.
+    result = subprocess.run(["/usr/bin/python3", probe, title], env=env, capture_output=True,
+                            text=True, timeout=PATIENCE, check=False)
+    try:
+        return json.loads(result.stdout)
+    except ValueError:
+        return {"message": None, "tiles": None}
+
+
+def expected_tiles(labels):
+    tiles = []
+    for index, label in enumerate(labels):
+        row, column = index // 4 + 1, index % 4 + 1
+        what = label.strip() or "free square"
+        tiles.append(["%s, row %d, column %d" % (what, row, column), label])
+    return tiles
+
+
+def screen_reader(display, args):
+    bus, address = start_session_bus(display)
+    display.env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game = Game(display, args.game)
+    try:
+        game.message()
+        message = wait_for("the message in the accessibility tree", lambda: read_accessibility_tree(
+            display.env, game.title)["message"])
+        check(message.startswith(" " * 15 + "After click on digit next to free square")
+              and "\u0420\u0430\u0437\u043c\u0435\u0441\u0442\u0438" in message,
+              "the message reads: %r" % message)
+        print("a screen reader can read the start-up message")
+        game.dismiss_message()
+        labels = [" %d" % n for n in range(1, 10)] + [str(n) for n in range(10, 16)] + [""]
+        check(wait_for("the tiles in the accessibility tree", lambda: read_accessibility_tree(
+            display.env, game.title)["tiles"]) == expected_tiles(labels), "the board reads wrong")
+        for clicked, free in ((11, 15), (10, 11), (14, 10)):
+            display.click(clicked)
+            labels[free], labels[clicked] = labels[clicked], ""
+        wait_for("the moves", lambda: display.board_ink() == [label != "" for label in labels])
+        tiles = read_accessibility_tree(display.env, game.title)["tiles"]
+        check(tiles == expected_tiles(labels), "after three moves the board reads %s" % tiles)
+        print("after three moves a screen reader reads every tile as the board shows it")
+        display.run("xdotool", "key", "Escape")
+        game.wait_for_end("Escape")
+    finally:
+        game.kill()
+        bus.kill()
+        bus.wait()
+
+
+def hidpi(display, args):
+    scale = 2
+    display.env["QT_SCALE_FACTOR"] = str(scale)
+    game = Game(display, args.game)
+    try:
+        board = game.dismiss_message()
+        left, top, width, height = display.geometry(board)
+        check((width, height) == (120 * scale, 120 * scale),
+              "at scale %d the client area is %d x %d" % (scale, width, height))
+        origin, tile = (left, top), TILE * scale
+        pixels = wait_for("the board", lambda: (lambda p: p if all(
+            ink_box(p, i, origin, tile) for i in range(15)) else None)(display.screenshot("rgb:-")))
+        if args.screenshots:
+            display.screenshot(os.path.join(args.screenshots, "hidpi-board.png"))
+        for index in range(15):
+            x0, x1, y0, y1 = ink_box(pixels, index, origin, tile)
+            margin = 2 * scale  # the frame, which the number must not touch
+            check(x0 > margin and x1 < tile - 1 - margin and y0 > margin and y1 < tile - 1 - margin,
+                  "the number on tile %d is cut off: %s" % (index, (x0, x1, y0, y1)))
+            check(y1 - y0 + 1 >= 10 * scale, "the number on tile %d is %d pixels high"
+                  % (index, y1 - y0 + 1))
+        print("at scale %d the window is %d x %d and every number is whole and %d pixels high"
+              % (scale, width, height, y1 - y0 + 1))
+        display.run("xdotool", "key", "Escape")
+        game.ends_cleanly("Escape")
+    finally:
+        game.kill()
+
+
 def windows_play(display, args):
     check(args.wine, "windows-play runs the Windows build: give --wine")
     game = Game(display, args.game, [args.wine])
@@ -436,6 +539,8 @@ SCENARIOS = {
     "signals": signals,
     "two-instances": two_instances,
     "memory": memory,
+    "screen-reader": screen_reader,
+    "hidpi": hidpi,
     "windows-play": windows_play,
 }
 

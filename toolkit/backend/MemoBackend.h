@@ -21,6 +21,7 @@ class MemoBackend : public WidgetBackend {
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
+    virtual void SetAccessibleName(const std::string& name) = 0;
 };
 
 }  // namespace toolkit

@@ -1,6 +1,7 @@
 #include "QtApplication.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,11 @@ QtApplication::QtApplication(int& argc, char** argv, Events events) {
     application_ = std::make_unique<QApplication>(argc, argv);
     // The application ends when its main form closes, which the layer decides.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef TOOLKIT_DESKTOP_ID
+    // Wayland matches a window to its desktop entry by this name, and the icon is named alike.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOOLKIT_DESKTOP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TOOLKIT_DESKTOP_ID)));
+#endif
     signals_ = std::make_unique<TerminationSignals>(std::move(events.terminationRequested));
 }
 

@@ -40,4 +40,6 @@ void QtMemo::SetReadOnly(bool readOnly) {
     widget_->setAcceptDrops(!readOnly);
 }
 
+void QtMemo::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+
 }  // namespace toolkit

@@ -26,6 +26,7 @@ class QtMemo final : public MemoBackend, public QtWidgetHolder {
     std::string Text() const override;
     void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
+    void SetAccessibleName(const std::string& name) override;
 
   private:
     Events events_;

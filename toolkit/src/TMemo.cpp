@@ -30,6 +30,11 @@ void TMemo::SetReadOnly(bool readOnly) {
     backend_->SetReadOnly(readOnly);
 }
 
+void TMemo::SetAccessibleName(const std::string& name) {
+    accessibleName_ = name;
+    backend_->SetAccessibleName(name);
+}
+
 WidgetBackend& TMemo::Backend() const { return *backend_; }
 
 void TMemo::Click() {

@@ -69,6 +69,9 @@ void Win32Memo::SetReadOnly(bool readOnly) {
     SendMessageW(window_, EM_SETREADONLY, readOnly, 0);
 }
 
+// An edit control's name for accessibility tools is its window text; it shows none of its own.
+void Win32Memo::SetAccessibleName(const std::string&) {}
+
 LRESULT CALLBACK Win32Memo::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* memo = reinterpret_cast<Win32Memo*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     return memo->Receive(message, wParam, lParam);

@@ -30,6 +30,7 @@ class Win32Memo final : public MemoBackend, public Win32WindowHolder {
     std::string Text() const override;
     void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
+    void SetAccessibleName(const std::string& name) override;
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

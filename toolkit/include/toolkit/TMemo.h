@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "toolkit/Events.h"
 #include "toolkit/TStrings.h"
@@ -23,6 +24,10 @@ class TMemo : public TWinControl {
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
 
+    // What screen readers and other accessibility tools call the memo.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name);
+
     // Fires on every click of the left mouse button: press and release on the control.
     TNotifyEvent OnClick;
     // Receives every typed character before the control acts on it.
@@ -39,6 +44,7 @@ class TMemo : public TWinControl {
     std::unique_ptr<MemoBackend> backend_;
     std::unique_ptr<MemoLines> lines_;
     bool readOnly_ = false;
+    std::string accessibleName_;
 };
 
 }  // namespace toolkit
