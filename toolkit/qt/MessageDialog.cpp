@@ -1,6 +1,5 @@
 #include "MessageDialog.h"
 
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -34,15 +33,16 @@ MessageDialog::MessageDialog(const QString& text, const QString& caption)
     setModal(true);
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    // Some desktop themes put an icon on a dialog's OK button; a message box shows none.
-    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // A plain button rather than a standard one: the standard OK button looks up an icon in
+    // the icon theme, which loads image plugins and is most of the cost of showing the
+    // message, for an icon that a message box does not show.
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

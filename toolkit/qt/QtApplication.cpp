@@ -1,7 +1,6 @@
 #include "QtApplication.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,9 +36,10 @@ QtApplication::QtApplication(int& argc, char** argv, Events events) {
     // The application ends when its main form closes, which the layer decides.
     QApplication::setQuitOnLastWindowClosed(false);
 #ifdef TOOLKIT_DESKTOP_ID
-    // Wayland matches a window to its desktop entry by this name, and the icon is named alike.
+    // Wayland matches a window to its desktop entry, and so to its icon, by this name. The
+    // icon is not set here: looking it up in the icon themes costs some 600 file look-ups at
+    // start, for what the desktop shows from the entry anyway.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOOLKIT_DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TOOLKIT_DESKTOP_ID)));
 #endif
     signals_ = std::make_unique<TerminationSignals>(std::move(events.terminationRequested));
 }

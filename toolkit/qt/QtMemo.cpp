@@ -40,6 +40,8 @@ void QtMemo::SetReadOnly(bool readOnly) {
     widget_->setAcceptDrops(!readOnly);
 }
 
-void QtMemo::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+void QtMemo::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(ToQString(name));
+}
 
 }  // namespace toolkit

@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -94,7 +93,7 @@ ShownMessage Inspect(MessageDialog& dialog) {
     shown.caption = FromQString(dialog.windowTitle());
     shown.text = FromQString(dialog.Text());
     shown.modal = dialog.isModal();
-    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         shown.buttons.push_back(FromQString(button->text().remove(QLatin1Char('&'))));
         if (!button->icon().isNull()) shown.hasIcon = true;
     }
