@@ -12,6 +12,7 @@
  */
 #define _DEFAULT_SOURCE
 #include <X11/Xatom.h>
+#include <fcntl.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -65,6 +66,10 @@ static int Launch(Display* display, const char* name, char** program) {
     const double started = Now();
     const pid_t child = fork();
     if (child == 0) {
+        /* The program must not hold the pipes that the numbers and errors go out on. */
+        const int nothing = open("/dev/null", O_WRONLY);
+        dup2(nothing, STDOUT_FILENO);
+        dup2(nothing, STDERR_FILENO);
         execvp(program[0], program);
         _exit(127);
     }

@@ -10,8 +10,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the program links come from dpkg-shlibdeps; what it only loads or plays is
-# recommended.
+# The libraries the program links come from dpkg-shlibdeps. What it only loads or plays is
+# recommended: without the sound libraries and theme the beep is the display's bell.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libcanberra0, libasound2, sound-theme-freedesktop, qt6-wayland")
 include(CPack)

@@ -19,8 +19,8 @@ FILES = [
     "./usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
     "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
 ]
-DEPENDS = ["libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-           "libcanberra0", "libasound2"]
+DEPENDS = ["libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"]
+RECOMMENDS = ["libcanberra0", "libasound2", "sound-theme-freedesktop"]
 
 
 def run(*command, **options):
@@ -49,6 +49,10 @@ def main():
         print("Depends:", depends.strip())
         names = [item.split()[0] for item in depends.replace("|", ",").split(",") if item.strip()]
         failures += ["does not depend on " + name for name in DEPENDS if name not in names]
+        recommends = run("dpkg-deb", "-f", package, "Recommends")
+        print("Recommends:", recommends.strip())
+        failures += ["does not recommend " + name for name in RECOMMENDS
+                     if name not in recommends.replace(",", " ").split()]
 
         root = os.path.join(folder, "root")
         run("dpkg-deb", "-x", package, root)
