@@ -49,8 +49,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, predicate):
-    deadline = time.monotonic() + PATIENCE
+def wait_for(what, predicate, patience=PATIENCE):
+    deadline = time.monotonic() + patience
     while time.monotonic() < deadline:
         result = predicate()
         if result:
@@ -164,8 +164,9 @@ def tile_centre(index, origin=(WINDOW_LEFT, WINDOW_TOP)):
 class Game:
     """One run of the program on a display."""
 
-    def __init__(self, display, path, wrapper=()):
+    def __init__(self, display, path, wrapper=(), patience=PATIENCE):
         self.display = display
+        self.patience = patience
         self.title = os.path.splitext(os.path.basename(path))[0]
         self.process = subprocess.Popen([*wrapper, path], env=display.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -177,22 +178,24 @@ class Game:
 
     def message(self):
         return wait_for("the start-up message",
-                        lambda: self.display.windows(self.title, self.process.pid))[0]
+                        lambda: self.display.windows(self.title, self.process.pid),
+                        self.patience)[0]
 
     def dismiss_message(self):
         message = self.message()
         self.display.focus(message)
         self.display.run("xdotool", "key", "Return")
         board = wait_for("the game window",
-                         lambda: self.display.windows("Game 15", self.process.pid))[0]
+                         lambda: self.display.windows("Game 15", self.process.pid),
+                         self.patience)[0]
         wait_for("the message to go",
-                 lambda: not self.display.windows(self.title, self.process.pid))
+                 lambda: not self.display.windows(self.title, self.process.pid), self.patience)
         return board
 
     def wait_for_end(self, what, started=None):
         started = time.monotonic() if started is None else started
         try:
-            status = self.process.wait(timeout=PATIENCE)
+            status = self.process.wait(timeout=self.patience)
         except subprocess.TimeoutExpired:
             raise Failure(what + " did not end the program")
         return status, time.monotonic() - started, self.process.stderr.read()
@@ -371,16 +374,16 @@ def memory(display, args):
         # on a copy of the memory that the program still uses.
         wrapper = ["valgrind", "--leak-check=full", "--show-leak-kinds=all",
                    "--num-callers=30", "--log-file=" + os.path.join(folder, "valgrind.%p.log")]
-        game = Game(display, args.game, wrapper)
-        global PATIENCE
-        PATIENCE *= 4  # valgrind runs the program many times slower
+        # valgrind runs the program many times slower.
+        patience = PATIENCE * 4
+        game = Game(display, args.game, wrapper, patience)
         try:
             game.dismiss_message()
-            wait_for("the board in order", lambda: display.board_ink() == IN_ORDER)
+            wait_for("the board in order", lambda: display.board_ink() == IN_ORDER, patience)
             for index in (11, 10, 0):  # two moves and a beep
                 display.click(index)
             moved = [True] * 10 + [False] + [True] * 5
-            wait_for("the moves", lambda: display.board_ink() == moved)
+            wait_for("the moves", lambda: display.board_ink() == moved, patience)
             display.run("xdotool", "key", "Escape")
             status, seconds, errors = game.wait_for_end("Escape")
             check(status == 0, "under valgrind the program ended with status %d" % status)

@@ -30,23 +30,6 @@ std::wstring ToWide(char32_t character) {
             static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
 }
 
-std::u32string CharactersOf(const std::wstring& text) {
-    std::u32string characters;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = static_cast<char16_t>(text[i]);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size()) {
-            const char32_t low = static_cast<char16_t>(text[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                characters += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-                continue;
-            }
-        }
-        characters += unit;
-    }
-    return characters;
-}
-
 std::wstring WithWindowsLineBreaks(const std::wstring& text) {
     std::wstring result;
     for (wchar_t c : text) {

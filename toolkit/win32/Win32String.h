@@ -9,8 +9,6 @@ namespace toolkit {
 std::wstring ToWide(const std::string& text);
 std::string FromWide(const std::wstring& text);
 std::wstring ToWide(char32_t character);
-// The characters of UTF-16 text, surrogate pairs joined.
-std::u32string CharactersOf(const std::wstring& text);
 // Windows controls break lines with "\r\n"; the layer uses "\n".
 std::wstring WithWindowsLineBreaks(const std::wstring& text);
 std::wstring WithoutWindowsLineBreaks(const std::wstring& text);
